@@ -1,0 +1,42 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Ports/Store.h"
+
+namespace pigment {
+
+struct SqliteError : std::runtime_error {
+  SqliteError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+
+  // As opposed to a file that is locked, unreadable, read-only or out of room.
+  bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
+
+  int code;
+};
+
+// A connection whose failures throw SqliteError. Closing it rolls an open transaction back.
+class Database {
+ public:
+  using Row = std::vector<StoredValue>;
+
+  // Creates the file if it is missing.
+  explicit Database(const std::filesystem::path& file);
+
+  void WaitForLocks(int milliseconds);
+  std::vector<Row> Run(const char* sql, std::initializer_list<StoredValue> parameters = {});
+
+ private:
+  void Check(int result) const;
+
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
+};
+
+}  // namespace pigment
