@@ -54,7 +54,7 @@ void AddWarning(Page& page, GameController& game) {
 void AddRestartButton(Page& page, GameController& game, Node& parent, Vec2 centre) {
   page.TextButton(parent, {centre, kHalfButton}, "重来")
       .OnTap(game, &GameController::ReplayTrigger)
-      .OnTap(page.Load(kGameScene));
+      .OnTap(game, &GameController::Reopen);
 }
 
 void AddControls(Page& page, GameController& game) {
@@ -67,11 +67,11 @@ void AddControls(Page& page, GameController& game) {
 void AddWinPanel(Page& page, GameController& game) {
   Node& panel = page.Card(AddHidden(page.root, "WinPanel", {{0, 730}, {kCardWidth, 390}}));
   panel.Get<Image>()->outline = kOutline;
-  AddPatch(panel, {{-460, 70}, {100, 250}}, kRed);
-  AddPatch(panel, {{460, 135}, {100, 120}}, kYellow);
-  AddPatch(panel, {{460, -115}, {100, 160}}, kBlue);
+  AddPatch(panel, {{-472, 70}, {76, 250}}, kRed);
+  AddPatch(panel, {{472, 135}, {76, 120}}, kYellow);
+  AddPatch(panel, {{472, -115}, {76, 160}}, kBlue);
   game.uiFinishedPanel = panel;
-  game.winText = panel.AddChild("Text", {{0, 6}, {800, 360}}).Add<Label>("", 160, kInk);
+  game.winText = panel.AddChild("Text", {{0, 6}, {840, 360}}).Add<Label>("", 160, kInk);
 }
 
 void AddWinControls(Page& page, GameController& game) {

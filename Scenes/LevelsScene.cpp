@@ -15,7 +15,7 @@ void BuildLevels(Node& root) {
 
   Node& model = AddHidden(root, "Level", {{0, 0}, {250, 250}});
   page.Face(model);
-  AddCaption(model, "", 104).takesTint = false;  // A locked number has a grey of its own.
+  AddCaption(model, "", 104);
   chooser.model = model;
 
   page.IconButton({{-300, -660}, kPagingButton}, "left").OnTap(chooser, &LevelsController::Left);

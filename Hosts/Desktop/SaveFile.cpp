@@ -8,15 +8,12 @@ namespace fs = std::filesystem;
 constexpr int kLockWaitMilliseconds = 250;
 
 // A failure closes the file, so the second try finds one that was replaced or repaired meanwhile.
-// Only a file that worked last time is waited for: a lasting lock must not stall every read.
 template <class Work>
 bool SaveFile::Attempt(Work work) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     try {
       if (!database_) Open();
       work();
-      database_->WaitForLocks(kLockWaitMilliseconds);
-      trouble_.clear();
       return true;
     } catch (const std::runtime_error& error) {
       database_.reset();
@@ -48,19 +45,39 @@ bool SaveFile::Commit(const StoreWrites& writes) {
     }
     database_->Run("COMMIT");
     for (const auto& [key, value] : written) lastSeen_[key] = value;
+    trouble_.clear();
+    database_->WaitForLocks(kLockWaitMilliseconds);
   });
 }
 
 void SaveFile::Open() {
   fs::create_directories(file_.parent_path());
   try {
-    OpenAndVerify();
+    Connect();
+    Load();
   } catch (const SqliteError& error) {
     if (!error.MeansDamage()) throw;
     SetAside();
-    OpenAndVerify();
+    Connect();
+    Load();
   }
+}
 
+void SaveFile::Connect() {
+  // SQLite would take a file of one byte for an empty one, and write over it.
+  if (fs::is_regular_file(file_) && fs::file_size(file_) == 1) {
+    throw SqliteError(SQLITE_NOTADB, "file is not a database");
+  }
+  database_.emplace(file_);
+  // A lock that has outlasted one wait must not stall the game again and again.
+  database_->WaitForLocks(trouble_.empty() ? kLockWaitMilliseconds : 0);
+  database_->Run("PRAGMA synchronous = EXTRA");  // A commit then outlasts a power cut as well.
+  if (database_->Run("PRAGMA integrity_check(1)") != std::vector<Database::Row>{{"ok"}}) {
+    throw SqliteError(SQLITE_CORRUPT, "file is damaged");
+  }
+}
+
+void SaveFile::Load() {
   if (database_->Run("SELECT 1 FROM sqlite_master WHERE name = 'store'").empty()) {
     // If the old file was lost in mid-game, the new one begins with what that held.
     database_->Run("BEGIN IMMEDIATE");
@@ -71,20 +88,7 @@ void SaveFile::Open() {
     database_->Run("COMMIT");
   }
   for (const Database::Row& row : database_->Run("SELECT key, value FROM store")) {
-    if (const auto* key = std::get_if<std::string>(&row[0])) lastSeen_[*key] = row[1];
-  }
-}
-
-void SaveFile::OpenAndVerify() {
-  // SQLite would take a file of one byte for an empty one, and write over it.
-  if (fs::is_regular_file(file_) && fs::file_size(file_) == 1) {
-    throw SqliteError(SQLITE_NOTADB, "file is not a database");
-  }
-  database_.emplace(file_);
-  database_->WaitForLocks(trouble_.empty() ? kLockWaitMilliseconds : 0);
-  database_->Run("PRAGMA synchronous = EXTRA");  // A commit then outlasts a power cut as well.
-  if (database_->Run("PRAGMA integrity_check(1)") != std::vector<Database::Row>{{"ok"}}) {
-    throw SqliteError(SQLITE_CORRUPT, "file is damaged");
+    if (const auto* key = std::get_if<std::string>(&row.front())) lastSeen_[*key] = row.back();
   }
 }
 

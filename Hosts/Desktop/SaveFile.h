@@ -21,14 +21,15 @@ class SaveFile : public Store {
   StoredValue Read(const std::string& key) override;
   bool Commit(const StoreWrites& writes) override;
 
-  // Why the last use of the file failed. Empty if it did not.
+  // The latest failure since the last successful commit, if there was one.
   const std::string& Trouble() const { return trouble_; }
 
  private:
   template <class Work>
   bool Attempt(Work work);
   void Open();
-  void OpenAndVerify();
+  void Connect();
+  void Load();
   void SetAside();
   StoredValue Select(const std::string& key);
   void Replace(const std::string& key, const StoredValue& value);

@@ -16,8 +16,11 @@ namespace pigment {
 struct SqliteError : std::runtime_error {
   SqliteError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
 
-  // As opposed to a file that is locked, unreadable, read-only or out of room.
-  bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
+  // As opposed to a file that is locked, unreadable, read-only or out of room. SQLITE_ERROR is
+  // what a sound statement gets from a garbled header or table definition.
+  bool MeansDamage() const {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+  }
 
   int code;
 };

@@ -1,6 +1,7 @@
 #include "Window.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Drawing/Viewport.h"
 #include "Scenes.h"
@@ -72,7 +73,8 @@ void Window::SetTitle(const std::string& title) {
 }
 
 void Window::Present(SDL_Surface& picture, PixelRect changed) {
-  SDL_ShowWindow(window_.get());
+  // Only once, or a minimised window would come back by itself.
+  if (!std::exchange(hasBeenShown_, true)) SDL_ShowWindow(window_.get());
   SDL_Surface* screen = SDL_GetWindowSurface(window_.get());
   if (!screen) ThrowSdlError("cannot draw in the window");
   SDL_Rect area = ToSdl(changed);

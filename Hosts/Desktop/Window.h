@@ -24,6 +24,7 @@ class Window {
 
  private:
   Owned<SDL_Window, SDL_DestroyWindow> window_;
+  bool hasBeenShown_ = false;
 };
 
 }  // namespace pigment

@@ -8,12 +8,13 @@ namespace pigment {
 // The base of everything that a Handle can point to.
 class Mortal {
  public:
+  Mortal& operator=(const Mortal&) = delete;
+
   bool IsAlive() const { return *alive_; }
 
  protected:
   Mortal() = default;
   Mortal(const Mortal&) {}  // A copy has a life of its own.
-  Mortal& operator=(const Mortal&) = delete;
   ~Mortal() { Expire(); }
 
   // Empties every handle at once, even though the memory may be freed later.

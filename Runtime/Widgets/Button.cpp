@@ -6,7 +6,7 @@
 
 namespace pigment {
 
-constexpr Color kDisabledTint{1, 1, 1, 0.5f};
+constexpr Color kDisabledTint{1, 1, 1, 0.35f};
 constexpr Color kPressedTint{0.82f, 0.82f, 0.82f, 1};
 constexpr Vec2 kPressedShift{0, -6};
 

@@ -1,5 +1,7 @@
 #include "Widgets/Label.h"
 
+#include <algorithm>
+
 #include "Drawing/Painter.h"
 
 namespace pigment {
@@ -12,6 +14,12 @@ PixelRect Bounds(const Glyph& glyph) {
           glyph.baseline + margin};
 }
 
+// Text fades by turning pale: see-through ink could not be read over a black background.
+Color Faded(Color ink) {
+  constexpr float kDarkest = 0.6f;
+  return {std::max(ink.r, kDarkest), std::max(ink.g, kDarkest), std::max(ink.b, kDarkest), ink.a};
+}
+
 }  // namespace
 
 void Label::Draw(Painter& painter) const {
@@ -19,6 +27,8 @@ void Label::Draw(Painter& painter) const {
   if (layout_.text != text || layout_.box != box) {
     layout_ = {text, box, LayOutText(ParseRichText(text, size_), box, align_, painter.canvas)};
   }
+
+  const Color ink = painter.tint.a < 1 ? Faded(color) : color * painter.tint;
 
   // The label moves by whole pixels, so that its lines do not jitter against each other.
   const Viewport& viewport = painter.viewport;
@@ -31,7 +41,7 @@ void Label::Draw(Painter& painter) const {
                       .italic = letter.italic,
                       .penX = viewport.PixelX(pen.x) + shiftX,
                       .baseline = viewport.PixelY(pen.y) + shiftY};
-    painter.Add(Bounds(glyph), takesTint ? color * painter.tint : color, glyph);
+    painter.Add(Bounds(glyph), ink, glyph);
   }
 }
 

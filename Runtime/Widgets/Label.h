@@ -18,7 +18,6 @@ class Label : public Component {
 
   std::string text;
   Color color;
-  bool takesTint = true;  // False keeps the colour on a button that is pressed or faded.
 
  private:
   struct Layout {

@@ -67,6 +67,8 @@ TEST_F(SaveFiles, ADamagedOneIsMovedAsideUntouched) {
       {sound.substr(0, 5000), ".damaged-2"},
       {sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x'), ".damaged-3"},
       {"x", ".damaged-4"},
+      {std::string(sound).replace(47, 1, "x"), ".damaged-5"},
+      {std::string(sound).replace(sound.find("value)"), 1, "x"), ".damaged-6"},
   };
   for (const auto& [bytes, suffix] : damages) {
     std::ofstream(file) << bytes;

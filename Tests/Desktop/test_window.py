@@ -132,6 +132,13 @@ class Window(unittest.TestCase):
         self.assertIn("progress is not being saved", game.communicate()[1])
         self.assertEqual(game.returncode, 0)
 
+    def test_a_minimised_window_stays_down_while_the_game_draws(self):
+        self.launch()
+        self.win_level_1()
+        self.xdotool("search", "--onlyvisible", "--class", "pigment", "windowunmap", "--sync")
+        time.sleep(1)  # The win panel appears meanwhile.
+        self.assertEqual(self.colour_at(0, 0), 0)
+
     def test_the_music_reaches_the_audio_device(self):
         recording = self.folder / "sound.raw"
         self.launch(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(recording))

@@ -255,6 +255,19 @@ TEST(NextLevel, GoesOnThroughTheSetAndThenToTheChooser) {
   }
 }
 
+TEST(NextLevel, AndRestartStayInTheirSetWhateverAnotherCopyChose) {
+  Player player("classic", 1);
+  const auto pressAfterAnotherCopy = [&](Vec2 button) {
+    player.store.values["Set"] = "egg";
+    player.store.values["Level_Num"] = 3;
+    player.Press(button);
+    return player.TextIn(kTitleText);
+  };
+  EXPECT_EQ(pressAfterAnotherCopy(kRestart), "1");
+  player.Solve();
+  EXPECT_EQ(pressAfterAnotherCopy(kNextLevel), "2");
+}
+
 TEST(Counters, UndosCountWithinOneVisit) {
   Player player("classic", 2);
   player.WasteSteps(10);

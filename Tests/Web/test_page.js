@@ -111,6 +111,13 @@ const stories = {
     await waitForColour(phone, NEXT_LEVEL, RED);
   },
 
+  async 'a touch whose release was lost does not block later ones'(phone) {
+    await phone.open();
+    await phone.page.dispatchEvent('canvas', 'pointerdown', { pointerId: 77, pointerType: 'touch' });
+    await phone.tap(TOP_RIGHT);
+    assert.equal(await phone.stored('Setting_Dark'), '1');
+  },
+
   async 'with storage blocked, play goes on and the page says so'(phone) {
     await phone.page.addInitScript(() => {
       Object.defineProperty(window, 'localStorage', {
@@ -172,6 +179,9 @@ const stories = {
     await phone.page.route(/\.(wav|flac)$/, (route) => route.abort());
     await phone.open();
     await winLevel1(phone);
+    await phone.page.unrouteAll();
+    await phone.tap(MARGIN);
+    await phone.until(() => probe.sounds.includes('music'));
     phone.complaints = []; // The browser reports each failed request.
   },
 };

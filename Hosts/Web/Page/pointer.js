@@ -12,14 +12,23 @@ export function listenToPointer(canvas, report) {
   };
   const listen = (type, listener) => canvas.addEventListener(type, listener, { passive: false });
 
+  const held = new Set();
+  const release = (kind, event) => held.delete(event.pointerId) && send(kind, event);
+
   listen('pointerdown', (event) => {
     if (event.button !== 0) return;
+    // A first finger means that no other is down, even if the browser never reported its release.
+    if (event.isPrimary) {
+      for (const finger of held) report('cancel', 0, 0, finger, 0);
+      held.clear();
+    }
+    held.add(event.pointerId);
     send('down', event);
-    if (event.isTrusted) canvas.setPointerCapture(event.pointerId);
+    if (event.pointerType === 'mouse') canvas.setPointerCapture(event.pointerId); // As touch is.
   });
-  listen('pointermove', (event) => event.buttons !== 0 && send('move', event));
-  listen('pointerup', (event) => send('up', event));
-  listen('pointercancel', (event) => send('cancel', event));
+  listen('pointermove', (event) => held.has(event.pointerId) && send('move', event));
+  listen('pointerup', (event) => release('up', event));
+  listen('pointercancel', (event) => release('cancel', event));
   listen('wheel', (event) => {
     const unit = [1, CSS_PIXELS_PER_LINE, canvas.clientHeight][event.deltaMode];
     send('wheel', event, event.deltaY * unit);

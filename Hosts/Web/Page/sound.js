@@ -12,6 +12,7 @@ export class Sound {
   constructor() {
     this.context = null; // Until the first touch.
     this.requested = new Set();
+    this.failed = new Set(); // Downloads to try again at the next touch.
     this.buffers = new Map();
     this.musicClip = null;
     this.musicNode = null;
@@ -29,7 +30,6 @@ export class Sound {
 
   // An effect that cannot be heard now is dropped, never kept for later.
   playEffect(clip) {
-    this.load(clip);
     if (this.context?.state === 'running' && !document.hidden) this.play(clip);
   }
 
@@ -50,21 +50,31 @@ export class Sound {
     if (!window.AudioContext) return;
     this.context ??= new AudioContext();
     if (this.context.state !== 'running') this.context.resume().catch(ignore);
+    for (const clip of this.failed) this.load(clip);
     this.startMusic();
   }
 
   async load(clip) {
-    if (this.requested.has(clip)) return;
+    if (this.requested.has(clip) && !this.failed.delete(clip)) return;
     this.requested.add(clip);
     try {
       await new Promise((resolve) => setTimeout(resolve)); // The picture comes first.
-      const bytes = await (await fetch(clip)).arrayBuffer();
+      const bytes = await this.download(clip);
       // An offline context may decode before the first touch.
       const decoder = new OfflineAudioContext(1, 1, SAMPLE_RATE);
       this.buffers.set(clip, await decoder.decodeAudioData(bytes));
       this.startMusic();
     } catch (error) {
       console.warn(`playing without ${clip}`, error);
+    }
+  }
+
+  async download(clip) {
+    try {
+      return await (await fetch(clip)).arrayBuffer();
+    } catch (error) {
+      this.failed.add(clip);
+      throw error;
     }
   }
 

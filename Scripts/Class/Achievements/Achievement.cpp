@@ -9,8 +9,8 @@ int Achievement::GetAchievedCnt(const std::string& id) {
   return Storage().GetInt(AchievementKey(id), 0);
 }
 
-void Achievement::SetAchieved(const std::string& id, int num) {
-  Storage().SetInt(AchievementKey(id), num);
+void Achievement::SetAchieved(const std::string& id, int num, Keep keep) {
+  Storage().SetInt(AchievementKey(id), num, keep);
 }
 
 }  // namespace pigment

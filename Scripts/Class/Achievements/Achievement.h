@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "Ports/Store.h"
+
 namespace pigment {
 
 // What the achievements screen shows in the place of a name that is still secret.
@@ -22,7 +24,7 @@ class Achievement {
   // The stored value of an id: a flag that is achieved above 0, or a counter.
   static bool GetAchieved(const std::string& id) { return GetAchievedCnt(id) > 0; }
   static int GetAchievedCnt(const std::string& id);
-  static void SetAchieved(const std::string& id, int num);
+  static void SetAchieved(const std::string& id, int num, Keep keep = Keep::Newest);
 
   std::string id = "none";
   std::string icon = "default";

@@ -50,6 +50,7 @@ class GameController : public Behaviour {
   // Undo, and the other buttons under the board
   void WithdrawLeft();
   void ReplayTrigger();
+  void Reopen();
   void NextLevel();
 
   // Warnings

@@ -5,10 +5,10 @@
 #include "Class/Achievements/Achievement.h"
 #include "Class/Achievements/AchievementIds.h"
 #include "Class/Play/GameController.h"
+#include "Levels/OpenLevel.h"
 #include "Services.h"
 #include "Sets.h"
 #include "Tools/SceneNames.h"
-#include "Tools/StoredKeys.h"
 
 namespace pigment {
 
@@ -41,9 +41,12 @@ void GameController::ReplayTrigger() {
   const std::string counter = "replay_" + set + "_" + std::to_string(num);
   int tries = Achievement::GetAchievedCnt(counter);
   if (tries < std::numeric_limits<int>::max()) ++tries;  // A file can hold any count.
-  Achievement::SetAchieved(counter, tries);
+  Achievement::SetAchieved(counter, tries, Keep::Highest);
   if (tries >= kTimesForAchievement) Achievement::SetAchieved(kReplayAchievement, 1);
 }
+
+// Like NextLevel, this stores the set again: another copy of the game may have chosen its own.
+void GameController::Reopen() { OpenLevel(set, num); }
 
 void GameController::NextLevel() {
   // The last request wins, so this one counts only for a set that the catalogue lacks.
@@ -52,8 +55,7 @@ void GameController::NextLevel() {
   const auto list = levels->levels.find(set);
   if (list == levels->levels.end()) return;
   if (num >= std::ssize(list->second)) return RequestScene(kLevelsScene);
-  Storage().SetInt(kLevelNumKey, num + 1);
-  RequestScene(kGameScene);
+  OpenLevel(set, num + 1);
 }
 
 }  // namespace pigment
