@@ -78,8 +78,12 @@ class RandomPlayer : public testing::Test {
 
   void Act(Player& player) {
     const int luck = Below(200);
-    if (luck < 170) {
+    if (luck < 150) {
       player.PushTap(Somewhere());
+    } else if (luck < 170) {
+      // A step and an undo, all before the next frame.
+      const Vec2 first = Within({900, 900});
+      for (const Vec2 place : {first, first + Within({600, 600}), kUndo}) player.PushTap(place);
     } else if (luck < 198) {
       player.Push(OneOf({Down, Move, Move, Up, Cancel, Wheel}), Somewhere(), Below(8) / 7,
                   Within({4000, 0}).x);
