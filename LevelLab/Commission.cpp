@@ -71,7 +71,7 @@ Layout ParseLayout(const std::string& text) {
       grid.back().push_back(letter - 'a');
     }
   }
-  const Layout layout = Layout::FromGrid(grid);
+  Layout layout = Layout::FromGrid(grid);
   for (const Shape& region : layout.regions) {
     if (region.none()) Reject("--layout skips a letter");
     if (!IsOnePiece(region)) Reject("--layout has a region in several pieces");

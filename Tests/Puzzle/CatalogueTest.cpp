@@ -8,6 +8,7 @@
 #include "Class/Play/GameController.h"
 #include "Layout.h"
 #include "Levels.h"
+#include "Levels/TutorialLevels.h"
 #include "Sets.h"
 #include "Solver.h"
 
@@ -196,6 +197,7 @@ TEST(Catalogue, HoldsFourSetsAndAgreesWithTheChooser) {
   const std::map<std::string, size_t> expected = {
       {"classic", 63}, {"Tutorials", 1}, {"egg", 3}, {"Egg_58", 1}};
   EXPECT_EQ(sizes, expected);
+  EXPECT_EQ(TutorialLevels().levels.size(), expected.size());
   EXPECT_EQ(Sets().sets.at("classic").maxCount, std::ssize(kCatalogue.levels.at("classic")));
 }
 
