@@ -60,7 +60,8 @@ def main(build):
         print(f"Launch, median of {LAUNCHES} (to reach: 0.7 of the time, 0.5 of the memory)")
         for index, (what, unit) in enumerate([("first picture", "s"), ("resident memory", "MiB")]):
             ours, theirs = (statistics.median(run[index] for run in runs) for runs in zip(*pairs))
-            print(f"  {what}: {ours:.3g} {unit}, sgt-flood {theirs:.3g} {unit}: {ours / theirs:.2f}")
+            ratio = ours / theirs
+            print(f"  {what}: {ours:.3g} {unit}, sgt-flood {theirs:.3g} {unit}, ratio {ratio:.2f}")
 
         woken = launch(game, home, REST_SECONDS)[2]
         print(f"Wake-ups of the main thread in {REST_SECONDS} s at rest (to reach: 0): {woken}")

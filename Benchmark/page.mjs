@@ -10,7 +10,9 @@ const site = process.argv[2];
 const files = readdirSync(site);
 const isSound = (file) => /\.(wav|flac)$/.test(file);
 const kilobytes = (names) =>
-  Math.round(names.reduce((sum, name) => sum + gzipSync(readFileSync(join(site, name))).length, 0) / 1000);
+  Math.round(
+    names.reduce((sum, name) => sum + gzipSync(readFileSync(join(site, name))).length, 0) / 1000,
+  );
 console.log('The page, gzipped (to reach: 400 KB before the first picture)');
 console.log(`  ${kilobytes(files.filter((file) => !isSound(file)))} KB before the first picture`);
 console.log(`  ${kilobytes(files.filter(isSound))} KB of sound after it`);
@@ -33,8 +35,14 @@ const opening = frames.slice(0, 4).reduce((a, b) => (b.work > a.work ? b : a));
 const reveal = frames.slice(frames.indexOf(opening) + 1);
 const seconds = (reveal.at(-1).time - reveal[0].time) / 1000;
 const work = reveal.map((frame) => frame.work).sort((a, b) => a - b);
-console.log('A 9x9 reveal at 390x844, pixel ratio 3, CPU slowed four times (to reach: 60 a second)');
-console.log(`  ${((reveal.length - 1) / seconds).toFixed(1)} frames a second over ${reveal.length} frames`);
-console.log(`  script time a frame: median ${work[work.length >> 1].toFixed(1)} ms, worst ${work.at(-1).toFixed(1)} ms`);
+console.log(
+  'A 9x9 reveal at 390x844, pixel ratio 3, CPU slowed four times (to reach: 60 a second)',
+);
+console.log(
+  `  ${((reveal.length - 1) / seconds).toFixed(1)} frames a second over ${reveal.length} frames`,
+);
+console.log(
+  `  script time a frame: median ${work[work.length >> 1].toFixed(1)} ms, worst ${work.at(-1).toFixed(1)} ms`,
+);
 console.log(`  script time to open the level: ${opening.work.toFixed(1)} ms`);
 await browser.close();

@@ -34,7 +34,6 @@ class Stage {
   void Keep(Node& node) { node.MoveUnder(kept_); }
 
   Node& Root() { return root_; }
-  std::string SceneName() const { return open_ ? open_->name : ""; }
 
  private:
   const Scene* Find(const SceneId& id) const;

@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034
 # Shared by ./play, ./check and ./bench: the Debian packages that each job needs, and the builds.
 
 base_packages=(cmake ninja-build python3 flac fonts-lxgw-wenkai libharfbuzz-bin)

@@ -16,7 +16,6 @@ class Animator : public Behaviour {
 
   Animator(float seconds, Advance advance) : seconds_(seconds), advance_(std::move(advance)) {}
 
-  float Speed() const { return speed_; }
   // At 0 the animator is frozen and asks for no frames.
   void SetSpeed(float speed);
 

@@ -39,7 +39,6 @@ TEST(Boot, KeepsTheMusicAndTheRibbonAcrossScenes) {
 
 TEST(Boot, ThePlayScreenFreezesTheRibbon) {
   Player player("classic", 1);
-  EXPECT_EQ(Enter::anim->Speed(), 0);
   const Vec2 frozen = Enter::anim->Owner().position;
   player.Press(kRestart);
   EXPECT_EQ(Enter::anim->Owner().position, frozen);

@@ -110,6 +110,13 @@ std::string Headless::TextIn(Rect area) const {
   return Utf8(text);
 }
 
+std::string Headless::SceneName() {
+  std::string name;
+  engine.stage.Root().FindChild("Scene")->ForEachActiveChild(
+      [&](const Node& open) { name = open.name; });
+  return name;
+}
+
 void PrintTo(Color color, std::ostream* out) {
   *out << '(' << color.r * 255 << ' ' << color.g * 255 << ' ' << color.b * 255 << ' ' << color.a
        << ')';

@@ -38,7 +38,7 @@ class Headless {
   std::string SpriteAt(Vec2 place) const;
   // The letters that can be seen there, in drawing order and without line breaks.
   std::string TextIn(Rect area) const;
-  std::string SceneName() const { return engine.stage.SceneName(); }
+  std::string SceneName();
 
   RecordingCanvas canvas;
   RecordingSpeaker speaker;

@@ -118,9 +118,13 @@ class Phone {
   async swipeUp([x, y], distance) {
     const input = await this.page.context().newCDPSession(this.page);
     const touch = (type, ...places) =>
-      input.send('Input.dispatchTouchEvent', { type, touchPoints: places.map((p) => this.toPage(p)) });
+      input.send('Input.dispatchTouchEvent', {
+        type,
+        touchPoints: places.map((p) => this.toPage(p)),
+      });
     await touch('touchStart', [x, y]);
-    for (let step = 1; step <= 10; ++step) await touch('touchMove', [x, y + (distance * step) / 10]);
+    for (let step = 1; step <= 10; ++step)
+      await touch('touchMove', [x, y + (distance * step) / 10]);
     await touch('touchEnd');
     await this.rest();
   }

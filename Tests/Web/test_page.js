@@ -60,7 +60,10 @@ const stories = {
   async 'malformed and wrongly typed items read as the defaults'(phone) {
     await phone.open();
     for (const item of ['{', '"9"', '9.5', '4294967305', '[9]']) {
-      await phone.page.evaluate((text) => (localStorage['pigment/Level_Unlock_classic'] = text), item);
+      await phone.page.evaluate(
+        (text) => (localStorage['pigment/Level_Unlock_classic'] = text),
+        item,
+      );
       await phone.tap(START, LEVEL_2);
       assert.equal(await phone.stored('Level_Num'), null, item);
       await phone.tap(BACK);
@@ -113,7 +116,10 @@ const stories = {
 
   async 'a touch whose release was lost does not block later ones'(phone) {
     await phone.open();
-    await phone.page.dispatchEvent('canvas', 'pointerdown', { pointerId: 77, pointerType: 'touch' });
+    await phone.page.dispatchEvent('canvas', 'pointerdown', {
+      pointerId: 77,
+      pointerType: 'touch',
+    });
     await phone.tap(TOP_RIGHT);
     assert.equal(await phone.stored('Setting_Dark'), '1');
   },

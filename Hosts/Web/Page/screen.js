@@ -13,7 +13,10 @@ async function loadFont(weight) {
 }
 
 function loadSprite([path, svg]) {
-  const stretchable = svg.replace('<svg', '<svg preserveAspectRatio="none" width="100" height="100"');
+  const stretchable = svg.replace(
+    '<svg',
+    '<svg preserveAspectRatio="none" width="100" height="100"',
+  );
   return new Promise((resolve, reject) => {
     const image = new Image();
     image.onload = () => resolve([path, image]);
