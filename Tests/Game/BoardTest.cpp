@@ -48,13 +48,17 @@ TEST(Board, IsCrispAtEverySize) {
   const std::pair<const char*, int> levels[] = {{"classic", 3},  {"classic", 5},  {"classic", 14},
                                                 {"classic", 21}, {"classic", 36}, {"egg", 2},
                                                 {"egg", 1}};
+  std::vector<int> widths;
+  for (int width = 301; width < 1300; width += 37) widths.push_back(width);
+  // Multiples of 21 put the edges of seven cells exactly between two pixels.
+  for (int width = 315; width < 1300; width += 21) widths.push_back(width);
+
   for (const auto& [set, num] : levels) {
     player.BeginLevel(set, num);  // Until the reveal, all cells are the same grey.
     const int side = static_cast<int>(player.Model().blocks.size());
-    // Multiples of 21 put the edges of seven cells exactly between two pixels.
-    for (int width = 315; width < 1300; width += 21) {
+    for (const int width : widths) {
       SCOPED_TRACE(testing::Message() << side << " cells, " << width << " pixels");
-      player.canvas.size = {width, width * 2 + width % 3};
+      player.canvas.size = {width, width * 2 + width % 5};
       player.engine.RepaintAll();
       player.Frame(0);
 

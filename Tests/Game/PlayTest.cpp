@@ -268,6 +268,16 @@ TEST(NextLevel, AndRestartStayInTheirSetWhateverAnotherCopyChose) {
   EXPECT_EQ(pressAfterAnotherCopy(kNextLevel), "2");
 }
 
+TEST(Counters, ARestartWhileTheStoreIsOutOfReachDoesNotLowerTheCount) {
+  Player player("classic", 1, {{"Achievement_replay_classic_1", 9}});
+  player.store.isOutOfReach = true;
+  player.Tap(kRestart);
+  ASSERT_TRUE(player.engine.IsUnsaved());
+  player.store.isOutOfReach = false;
+  player.Settle();
+  EXPECT_EQ(player.Stored("Achievement_replay_classic_1"), 9);
+}
+
 TEST(Counters, UndosCountWithinOneVisit) {
   Player player("classic", 2);
   player.WasteSteps(10);
