@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+
 namespace pigment {
 
 // Channels run from 0 to 1; alpha is not premultiplied.
@@ -9,6 +12,14 @@ struct Color {
   }
   static constexpr Color Grey(float level, float alpha = 1) {
     return Rgb(level, level, level, alpha);
+  }
+
+  // As 0xAARRGGBB.
+  uint32_t Packed() const {
+    const auto byte = [](float channel) {
+      return static_cast<uint32_t>(std::lround(channel * 255));
+    };
+    return byte(a) << 24 | byte(r) << 16 | byte(g) << 8 | byte(b);
   }
 
   // A tint multiplies.

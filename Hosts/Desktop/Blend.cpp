@@ -1,6 +1,5 @@
 #include "Blend.h"
 
-#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -13,11 +12,6 @@ constexpr Pixel kOpaque = 0xFF;
 
 Pixel* PixelAt(const SDL_Surface& surface, int x, int y) {
   return static_cast<Pixel*>(surface.pixels) + ptrdiff_t{y} * (surface.pitch / 4) + x;
-}
-
-Pixel Pack(Color color) {
-  const auto byte = [](float channel) { return static_cast<Pixel>(std::lround(channel * 255)); };
-  return byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }
 
 Pixel Multiply(Pixel pixel, Pixel tint) {
@@ -38,7 +32,7 @@ Pixel Over(Pixel below, Pixel above) {
 }  // namespace
 
 void BlendFill(SDL_Surface& target, PixelRect area, Color color) {
-  const Pixel paint = Pack(color);
+  const Pixel paint = color.Packed();
   if (paint >> 24 == kOpaque) {
     const SDL_Rect rect = ToSdl(area);
     SDL_FillRect(&target, &rect, paint);
@@ -55,7 +49,7 @@ void BlendImage(SDL_Surface& target, PixelRect area, const SDL_Surface& image, i
                 Color tint) {
   area = area.Intersection({left, top, left + image.w, top + image.h});
   if (area.IsEmpty()) return;
-  const Pixel packedTint = Pack(tint);
+  const Pixel packedTint = tint.Packed();
   for (int y = area.top; y < area.bottom; ++y) {
     const Pixel* from = PixelAt(image, area.left - left, y - top);
     Pixel* to = PixelAt(target, area.left, y);

@@ -1,15 +1,10 @@
 #include "WebCanvas.h"
 
-#include <cmath>
-
 namespace pigment {
 namespace {
 
 // As 0xRRGGBB.
-int Rgb(Color color) {
-  const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
-  return byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
-}
+int Rgb(Color color) { return static_cast<int>(color.Packed() & 0xFFFFFF); }
 
 }  // namespace
 

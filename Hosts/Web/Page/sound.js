@@ -55,8 +55,9 @@ export class Sound {
   }
 
   async load(clip) {
-    if (this.requested.has(clip) && !this.failed.delete(clip)) return;
+    if (this.requested.has(clip) && !this.failed.has(clip)) return;
     this.requested.add(clip);
+    this.failed.delete(clip);
     try {
       await new Promise((resolve) => setTimeout(resolve)); // The picture comes first.
       const bytes = await this.download(clip);
