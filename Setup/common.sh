@@ -49,7 +49,14 @@ install_browser_driver() {
 # Builds one preset of CMakePresets.json into build/PRESET.
 build() {
   local configure=(cmake)
-  [[ $1 != web ]] || configure=(emcmake cmake)
-  [[ -f build/$1/build.ninja ]] || "${configure[@]}" --preset "$1" --log-level=WARNING
+  [[ $1 != *web ]] || configure=(emcmake cmake)
+
+  # CMake itself never notices that a preset has changed since it configured a folder.
+  local presets_used=build/$1/presets-used.json
+  if [[ ! -f build/$1/build.ninja ]] || ! cmp -s CMakePresets.json "$presets_used"; then
+    rm -rf build/*/{Benchmark,LevelLab,Tests}/ # Older builds have these outside Rooms/.
+    "${configure[@]}" --preset "$1" --log-level=WARNING
+    cp CMakePresets.json "$presets_used"
+  fi
   cmake --build --preset "$@"
 }

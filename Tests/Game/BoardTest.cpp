@@ -44,7 +44,7 @@ TEST(Board, HasAFrameBarsAndCornerPieces) {
 }
 
 TEST(Board, IsCrispAtEverySize) {
-  Player player(Saved{{"Level_Unlock_classic", 63}});
+  Player player(Saved{{"Level_Unlock_classic", LastLevel()}});
   const std::pair<const char*, int> levels[] = {{"classic", 3},  {"classic", 5},  {"classic", 14},
                                                 {"classic", 21}, {"classic", 36}, {"egg", 2},
                                                 {"egg", 1}};

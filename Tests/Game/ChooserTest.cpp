@@ -27,15 +27,22 @@ TEST(Chooser, OpensCompletedAndOpenLevelsButNoLockedOne) {
 }
 
 TEST(Chooser, PagesWithinTheSetFromAnyStoredPage) {
+  const int lastPage = (LastLevel() + 8) / 9;
+  std::string lastNumbers;
+  for (int num = 9 * lastPage - 8; num <= LastLevel(); ++num) lastNumbers += std::to_string(num);
+
   const struct {
     int stored;
     Vec2 button;
     int page;
-    const char* numbers;
+    std::string numbers;
   } cases[] = {
-      {1, kPageLeft, 1, "123456789"},           {2, kPageLeft, 1, "123456789"},
-      {7, kPageRight, 7, "555657585960616263"}, {9, kPageLeft, 8, ""},
-      {INT_MAX, kPageRight, INT_MAX, ""},       {INT_MIN, kPageRight, 2, "101112131415161718"},
+      {1, kPageLeft, 1, "123456789"},
+      {2, kPageLeft, 1, "123456789"},
+      {lastPage, kPageRight, lastPage, lastNumbers},
+      {lastPage + 2, kPageLeft, lastPage + 1, ""},
+      {INT_MAX, kPageRight, INT_MAX, ""},
+      {INT_MIN, kPageRight, 2, "101112131415161718"},
   };
   for (const auto& c : cases) {
     Player player(Saved{{"Level_Page_classic", c.stored}});
@@ -81,10 +88,10 @@ TEST(Secrets, TheAnimationLabelCountsOnlyAtTheMiddleSetting) {
 }
 
 TEST(Skipper, SetsTheUnlockButPlayersHaveNoButtonForIt) {
-  Player player(Saved{{"Level_Unlock_classic", 64}});
+  Player player(Saved{{"Level_Unlock_classic", 60}});
   player.Press(kSettings);
   player.Press({0, -600});
-  EXPECT_EQ(player.Stored("Level_Unlock_classic"), 64);
+  EXPECT_EQ(player.Stored("Level_Unlock_classic"), 60);
   Skipper().Skip();
   player.Frame();
   EXPECT_EQ(player.Stored("Level_Unlock_classic"), 54);

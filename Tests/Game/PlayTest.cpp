@@ -48,11 +48,14 @@ TEST(Opening, ShowsTheNumberTheTipAndTheBestCount) {
 }
 
 TEST(Opening, AMissingOrLockedLevelHasNoBoardButAWayBack) {
+  const int beyond = LastLevel() + 1;
   const struct {
     const char* set;
     int num, unlock;
-  } cases[] = {{"classic", 7, 6}, {"classic", 64, 64}, {"classic", 0, 1}, {"egg", INT_MIN, 1},
-               {"egg", 4, 1},     {"Egg_58", 2, 1},    {"tutorial", 1, 1}};
+  } cases[] = {{"classic", 7, 6}, {"classic", beyond, beyond},
+               {"classic", 0, 1}, {"egg", INT_MIN, 1},
+               {"egg", 4, 1},     {"Egg_58", 2, 1},
+               {"tutorial", 1, 1}};
   for (const auto& c : cases) {
     Player player(c.set, c.num, {{"Level_Unlock_classic", c.unlock}});
     EXPECT_EQ(player.ColorAt({0, 0}), kWhite) << c.set << c.num;
@@ -239,13 +242,15 @@ TEST(Win, WhileTheStoreIsOutOfReachCannotUndoEarlierProgress) {
 }
 
 TEST(NextLevel, GoesOnThroughTheSetAndThenToTheChooser) {
+  const int last = LastLevel();
   const struct {
     const char* set;
     int num;
     const char* scene;
     int stored;
-  } cases[] = {{"classic", 12, "Game", 13}, {"classic", 63, "Levels", 63}, {"egg", 2, "Game", 3},
-               {"egg", 3, "Levels", 3},     {"Egg_58", 1, "Levels", 1},    {"wrong", 1, "Main", 1}};
+  } cases[] = {{"classic", 12, "Game", 13}, {"classic", last, "Levels", last},
+               {"egg", 2, "Game", 3},       {"egg", 3, "Levels", 3},
+               {"Egg_58", 1, "Levels", 1},  {"wrong", 1, "Main", 1}};
   for (const auto& c : cases) {
     Player player(c.set, c.num);
     GameController::gameController->NextLevel();

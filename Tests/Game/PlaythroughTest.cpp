@@ -32,8 +32,9 @@ TEST(Playthrough, EveryLevelAndEveryAchievementByTapsAlone) {
   Player player;
   player.Press(kStart);
   player.Press(LevelButton(1));
-  for (int level = 1; level <= 63; ++level) ASSERT_NO_FATAL_FAILURE(Win(player, "classic", level));
-  EXPECT_EQ(player.Stored("Level_Unlock_classic"), 64);
+  const int last = LastLevel();
+  for (int num = 1; num <= last; ++num) ASSERT_NO_FATAL_FAILURE(Win(player, "classic", num));
+  EXPECT_EQ(player.Stored("Level_Unlock_classic"), last + 1);
   EXPECT_EQ(CountAchieved(player), 5);
 
   // A long struggle with an easy level.

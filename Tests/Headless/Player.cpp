@@ -5,10 +5,13 @@
 #include <algorithm>
 
 #include "Class/Play/GameController.h"
+#include "Levels.h"
 #include "Scenes.h"
 #include "Solver.h"
 
 namespace pigment {
+
+int LastLevel() { return static_cast<int>(Levels().levels.at("classic").size()); }
 
 Player::Player(Saved saved) : Headless(GameScenes(), std::move(saved)) { Settle(); }
 

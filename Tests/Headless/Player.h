@@ -13,6 +13,9 @@ struct Cell {
   int column;
 };
 
+// The number of the last classic level in the catalogue.
+int LastLevel();
+
 // The real game on the headless host, played by taps.
 class Player : public Headless {
  public:

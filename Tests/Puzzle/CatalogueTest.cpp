@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Class/Play/GameController.h"
@@ -104,8 +105,8 @@ constexpr int kFirstRoomyLevel = 14;
 
 const Levels kCatalogue;
 
-const Level& LevelOf(const std::string& set, int number) {
-  return kCatalogue.levels.at(set).at(number - 1);
+const Level& LevelOf(std::string_view set, int number) {
+  return kCatalogue.levels.at(std::string(set)).at(number - 1);
 }
 
 Layout LayoutOf(const Level& level) { return Layout::FromGrid(*level.chunksLocation); }
@@ -197,6 +198,10 @@ TEST(Catalogue, HoldsFourSetsAndAgreesWithTheChooser) {
   const std::map<std::string, size_t> expected = {
       {"classic", 63}, {"Tutorials", 1}, {"egg", 3}, {"Egg_58", 1}};
   EXPECT_EQ(sizes, expected);
+
+  std::map<std::string, size_t> planned;
+  for (const Plan& plan : kPlans) ++planned[plan.set];
+  EXPECT_EQ(planned, sizes) << "each level needs its row in kPlans";
   EXPECT_EQ(TutorialLevels().levels.size(), expected.size());
   EXPECT_EQ(Sets().sets.at("classic").maxCount, std::ssize(kCatalogue.levels.at("classic")));
 }

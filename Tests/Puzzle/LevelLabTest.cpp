@@ -12,10 +12,13 @@
 #include "Commands.h"
 #include "Layout.h"
 #include "LevelTable.h"
+#include "Levels.h"
 #include "Solver.h"
 
 namespace pigment::lab {
 namespace {
+
+const Levels kCatalogue;
 
 struct Outcome {
   int status;
@@ -46,7 +49,12 @@ TEST(LevelLab, DumpsEveryLevelAsIds) {
                           "2 2 0\n2 -1 -1\n-1 -1 2\n"
                           "classic 4 3 3\n"),
             std::string::npos);
-  EXPECT_EQ(std::ranges::count(dump.out, '\n'), 68 + 778);  // Headings and grid rows.
+
+  size_t lines = 0;  // A heading and two grids for each level.
+  for (const auto& [set, levels] : kCatalogue.levels) {
+    for (const Level& level : levels) lines += 1 + 2 * level.blocks.size();
+  }
+  EXPECT_EQ(std::ranges::count(dump.out, '\n'), lines);
 }
 
 TEST(LevelLab, PrintsASolutionOnOneLine) {
@@ -84,6 +92,7 @@ TEST(LevelLab, PaintsALayoutDrawnByHand) {
 }
 
 TEST(LevelLab, ExplainsWhatItCannotDo) {
+  const size_t last = kCatalogue.levels.at("classic").size();
   const std::string board = "design --side 4 --regions 6 ";
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"", "usage"},
@@ -91,7 +100,7 @@ TEST(LevelLab, ExplainsWhatItCannotDo) {
       {"dump all", "no arguments"},
       {"solve classic", "a set and a level number"},
       {"solve Classic 1", "no set 'Classic'"},
-      {"solve classic 64", "from 1 to 63"},
+      {"solve classic " + std::to_string(last + 1), "from 1 to " + std::to_string(last)},
       {"solve egg 0", "from 1 to 3"},
       {"solve egg 1x", "not '1x'"},
       {"design --side 10", "--side must be"},
