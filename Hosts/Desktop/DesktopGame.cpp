@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 #include <random>
+#include <utility>
 
 #include "Scenes.h"
 
@@ -22,6 +23,21 @@ PointerEvent MouseEvent(Kind kind, int x, int y) {
   return {kind, static_cast<float>(x), static_cast<float>(y)};
 }
 
+const char* NoticeOf(SaveFile::Condition condition) {
+  using enum SaveFile::Condition;
+  switch (condition) {
+    case Rescued:
+      return " - 存档损坏，原文件已另存 (the save was damaged and set aside)";
+    case Unreadable:
+      return " - 存档未能读取 (the save could not be read)";
+    case Foreign:
+      return " - 此文件不是存档 (the file is not a save)";
+    case Sound:
+      break;
+  }
+  return "";
+}
+
 }  // namespace
 
 DesktopGame::DesktopGame(const Options& options)
@@ -33,8 +49,10 @@ DesktopGame::DesktopGame(const Options& options)
 }
 
 void DesktopGame::Run() {
+  UpdateTitle();
   // The boot scene leads straight on to the first screen, which need not wait for a refresh.
   while (engine_.stage.HasRequest()) engine_.Frame(Clock());
+  UpdateTitle();
   speaker_.Open();
 
   while (!isClosed_) {
@@ -47,6 +65,7 @@ void DesktopGame::Run() {
     if (!isDue) continue;
     engine_.Frame(pacer_.Begin(*slot, Clock(), interval));
     ReportSaving();
+    UpdateTitle();
   }
   engine_.Frame(Clock());  // A last tap must not be lost.
 }
@@ -108,12 +127,19 @@ void DesktopGame::ReportSaving() {
   if (isUnsaved_ == engine_.IsUnsaved()) return;
   isUnsaved_ = engine_.IsUnsaved();
   if (isUnsaved_) {
-    window_.SetTitle(std::string(kGameTitle) + " - 进度未能保存 (progress is not being saved)");
     std::cerr << "pigment: progress is not being saved: " << saveFile_.Trouble() << std::endl;
   } else {
-    window_.SetTitle(kGameTitle);
     std::cerr << "pigment: progress is being saved again" << std::endl;
   }
+}
+
+void DesktopGame::UpdateTitle() {
+  const SaveFile::Condition condition = saveFile_.GetCondition();
+  std::string title = std::string(kGameTitle) + NoticeOf(condition);
+  if (engine_.IsUnsaved() || condition == SaveFile::Condition::Foreign) {
+    title += " - 进度未能保存 (progress is not being saved)";
+  }
+  if (std::exchange(title_, title) != title) window_.SetTitle(title);
 }
 
 }  // namespace pigment

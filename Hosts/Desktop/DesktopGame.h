@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "Engine.h"
 #include "FramePacer.h"
@@ -25,6 +26,7 @@ class DesktopGame {
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(const SDL_WindowEvent& event);
   void ReportSaving();
+  void UpdateTitle();
 
   Window window_;
   SdlCanvas canvas_{window_};
@@ -32,6 +34,7 @@ class DesktopGame {
   SaveFile saveFile_;
   Engine engine_;
   FramePacer pacer_;
+  std::string title_;
   bool isUnsaved_ = false;
   bool isClosed_ = false;
 };

@@ -1,5 +1,8 @@
 #include "Options.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <stdexcept>
@@ -27,20 +30,28 @@ PixelSize ParseSize(std::string_view text) {
                               std::to_string(kLargestSide));
 }
 
+// A relative one is of no use: progress would depend on where the game was started.
+std::optional<std::filesystem::path> AbsoluteFolder(const char* name) {
+  if (!name || name[0] != '/') return std::nullopt;
+  return name;
+}
+
+std::filesystem::path HomeFolder() {
+  if (const auto home = AbsoluteFolder(std::getenv("HOME"))) return *home;
+  const passwd* account = getpwuid(getuid());
+  if (const auto home = AbsoluteFolder(account ? account->pw_dir : nullptr)) return *home;
+  throw std::invalid_argument("this account has no home folder, so name a file with --save");
+}
+
 std::filesystem::path DataFolder() {
-  const auto variable = [](const char* name) {
-    const char* value = std::getenv(name);
-    return std::filesystem::path(value ? value : "");
-  };
-  const std::filesystem::path chosen = variable("XDG_DATA_HOME");
-  return chosen.is_absolute() ? chosen : variable("HOME") / ".local/share";
+  const auto chosen = AbsoluteFolder(std::getenv("XDG_DATA_HOME"));
+  return chosen ? *chosen : HomeFolder() / ".local/share";
 }
 
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string_view>& arguments) {
   Options options;
-  options.save = DataFolder() / "pigment/save.db";
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string option(arguments[i]);
     const auto value = [&] {
@@ -62,6 +73,9 @@ Options ParseOptions(const std::vector<std::string_view>& arguments) {
     } else {
       throw std::invalid_argument("unknown option " + option);
     }
+  }
+  if (options.save.empty() && !options.help && !options.version) {
+    options.save = DataFolder() / "pigment/save.db";
   }
   return options;
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "Ports/Store.h"
-#include "Sqlite.h"
+#include "SaveFormat.h"
 
 namespace pigment {
 
@@ -15,12 +14,20 @@ namespace pigment {
 // it; while the file cannot be read, they give what it held last. Nothing here throws.
 class SaveFile : public Store {
  public:
-  // A damaged file is renamed aside, and `messages` is told where it went.
+  enum class Condition {
+    Sound,
+    Rescued,     // It was damaged and set aside; the new one began with what could be read.
+    Unreadable,  // Just now. Each read and each commit tries again.
+    Foreign,     // It is another program's database, and is not opened again.
+  };
+
+  // `messages` is told if the file cannot be used, and where a damaged one went.
   SaveFile(const std::filesystem::path& file, std::ostream& messages);
 
   StoredValue Read(const std::string& key) override;
   bool Commit(const StoreWrites& writes) override;
 
+  Condition GetCondition() const { return condition_; }
   // The latest failure since the last successful commit, if there was one.
   const std::string& Trouble() const { return trouble_; }
 
@@ -28,16 +35,15 @@ class SaveFile : public Store {
   template <class Work>
   bool Attempt(Work work);
   void Open();
-  void Connect();
-  void Load();
-  void SetAside();
-  StoredValue Select(const std::string& key);
-  void Replace(const std::string& key, const StoredValue& value);
+  bool Load();
+  void Rescue();
 
   std::filesystem::path file_;
   std::ostream& messages_;
   std::optional<Database> database_;
-  std::map<std::string, StoredValue> lastSeen_;
+  Records lastSeen_;
+  Condition condition_ = Condition::Unreadable;
+  bool wasRescued_ = false;
   std::string trouble_;
 };
 

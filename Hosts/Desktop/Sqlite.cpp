@@ -1,5 +1,6 @@
 #include "Sqlite.h"
 
+#include <cstring>
 #include <utility>
 
 namespace pigment {
@@ -33,6 +34,10 @@ Database::Database(const std::filesystem::path& file) {
   const int result = sqlite3_open(file.c_str(), &connection);
   connection_.reset(connection);
   Check(result);
+  // Closing would merge a write-ahead log into its file, and either may be someone else's.
+  if (std::filesystem::exists(file.string() + "-wal")) {
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
 }
 
 void Database::WaitForLocks(int milliseconds) {
@@ -41,6 +46,13 @@ void Database::WaitForLocks(int milliseconds) {
 
 std::vector<Database::Row> Database::Run(const char* sql,
                                          std::initializer_list<StoredValue> parameters) {
+  std::vector<Row> rows;
+  ForEachRow(sql, parameters, [&](const Row& row) { rows.push_back(row); });
+  return rows;
+}
+
+void Database::ForEachRow(const char* sql, std::initializer_list<StoredValue> parameters,
+                          const std::function<void(const Row&)>& visit) {
   sqlite3_stmt* statement = nullptr;
   Check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
   const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> owner(statement,
@@ -49,19 +61,34 @@ std::vector<Database::Row> Database::Run(const char* sql,
   int index = 0;
   for (const StoredValue& parameter : parameters) Check(Bind(statement, ++index, parameter));
 
-  std::vector<Row> rows;
   int result = SQLITE_OK;
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
-    Row& row = rows.emplace_back();
+    Row row;
     for (int i = 0; i < sqlite3_column_count(statement); ++i) row.push_back(Column(statement, i));
+    visit(row);
   }
   Check(result);
-  return rows;
+}
+
+void Database::Verify() {
+  if (Run("PRAGMA integrity_check(1)") != std::vector<Row>{{"ok"}}) {
+    Fail(SQLITE_CORRUPT, "file is damaged");
+  }
 }
 
 void Database::Check(int result) const {
   if (result == SQLITE_OK || result == SQLITE_DONE) return;
-  throw SqliteError(result, sqlite3_errmsg(connection_.get()));
+  Fail(result, sqlite3_errmsg(connection_.get()));
+}
+
+// SQLite calls a page that it could not read damaged, so ask whether the system had failed it.
+void Database::Fail(int code, const char* message) const {
+  const SqliteError error(code, message);
+  int systemError = 0;
+  if (error.MeansDamage()) {
+    sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_LAST_ERRNO, &systemError);
+  }
+  throw systemError ? SqliteError(SQLITE_IOERR, std::strerror(systemError)) : error;
 }
 
 }  // namespace pigment

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -35,9 +36,15 @@ class Database {
 
   void WaitForLocks(int milliseconds);
   std::vector<Row> Run(const char* sql, std::initializer_list<StoredValue> parameters = {});
+  // Hands over the rows that come before a failure, too.
+  void ForEachRow(const char* sql, std::initializer_list<StoredValue> parameters,
+                  const std::function<void(const Row&)>& visit);
+  // Reads the whole file, and throws unless it is sound.
+  void Verify();
 
  private:
   void Check(int result) const;
+  [[noreturn]] void Fail(int code, const char* message) const;
 
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
 };

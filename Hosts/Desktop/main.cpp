@@ -1,3 +1,4 @@
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <stdexcept>
@@ -7,6 +8,10 @@
 
 int main(int argc, char** argv) {
   using namespace pigment;
+
+  // A file size limit or a closed pipe is then a failed write, and not the end of the game.
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
 
   Options options;
   try {

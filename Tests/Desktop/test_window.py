@@ -5,6 +5,7 @@ Usage: python3 test_window.py PIGMENT
 
 import contextlib
 import os
+import resource
 import sqlite3
 import subprocess
 import sys
@@ -66,24 +67,27 @@ class Window(unittest.TestCase):
             "ASAN_OPTIONS": "detect_leaks=0",  # The system's libraries keep memory to the end.
         }
 
-    def launch(self, **variables):
+    def launch(self, shrink=1, **variables):
         game = subprocess.Popen(
-            [PIGMENT, "--size", f"{WIDTH}x{HEIGHT}"],
+            [PIGMENT, "--size", f"{WIDTH // shrink}x{HEIGHT // shrink}"],
             env=self.environment | variables,
             cwd=self.folder,
             stderr=subprocess.PIPE,
             text=True,
         )
         self.addCleanup(self.enterContext(game).kill)
-        self.wait_for_colour(-280, -200, RED)
+        self.wait_for_colour(-280 // shrink, -200 // shrink, RED)
         return game
 
     def xdotool(self, *arguments):
         command = ["xdotool", *map(str, arguments)]
         return subprocess.check_output(command, env=os.environ | self.environment, text=True)
 
+    def on_window(self, *arguments):
+        return self.xdotool("search", "--onlyvisible", "--class", "pigment", *arguments)
+
     def title(self):
-        return self.xdotool("search", "--onlyvisible", "--class", "pigment", "getwindowname")
+        return self.on_window("getwindowname")
 
     def click(self, x, y):
         self.xdotool("mousemove", *to_pixel(x, y), "click", 1)
@@ -132,10 +136,37 @@ class Window(unittest.TestCase):
         self.assertIn("progress is not being saved", game.communicate()[1])
         self.assertEqual(game.returncode, 0)
 
+    def test_the_first_picture_has_the_trouble_with_the_save_in_its_title(self):
+        def make_foreign():
+            with self.database() as other:
+                other.execute("CREATE TABLE notes(text)")
+
+        self.save.parent.mkdir()
+        for prepare, notice in (
+            (lambda: self.save.write_text("no database"), "damaged and set aside"),
+            (make_foreign, "not a save"),
+            (self.save.mkdir, "could not be read"),
+        ):
+            self.save.unlink(missing_ok=True)
+            prepare()
+            game = self.launch()
+            self.assertIn(notice, self.title())
+            game.kill()
+            self.wait_for_colour(-280, -200, 0)
+
+    def test_neither_a_size_limit_nor_a_closed_pipe_ends_the_game(self):
+        game = self.launch()
+        resource.prlimit(game.pid, resource.RLIMIT_FSIZE, (2048, 2048))
+        game.stderr.close()
+        self.win_level_1()
+        wait_until(lambda: "progress is not being saved" in self.title(), "the warning")
+        game.terminate()
+        self.assertEqual(game.wait(), 0)
+
     def test_a_minimised_window_stays_down_while_the_game_draws(self):
         self.launch()
         self.win_level_1()
-        self.xdotool("search", "--onlyvisible", "--class", "pigment", "windowunmap", "--sync")
+        self.on_window("windowunmap", "--sync")
         time.sleep(1)  # The win panel appears meanwhile.
         self.assertEqual(self.colour_at(0, 0), 0)
 
