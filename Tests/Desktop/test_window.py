@@ -17,7 +17,9 @@ from pathlib import Path
 from virtual_display import virtual_display
 
 WIDTH, HEIGHT = 540, 960
-RED, CARD, EMPTY_CELL = 0xE50B21, 0xFFFFFF, 0xE5E5E5
+RED, INK, CARD, EMPTY_CELL = 0xE50B21, 0x161616, 0xFFFFFF, 0xE5E5E5
+WHEEL_UP, WHEEL_DOWN = 4, 5  # To X, these are mouse buttons.
+SECOND_OF_SILENCE = bytes(2 * 24000)
 
 
 def to_pixel(x, y):
@@ -105,12 +107,22 @@ class Window(unittest.TestCase):
         with self.database() as database:
             return dict(database.execute("SELECT key, value FROM store"))
 
+    def leave_main_screen(self, button_y):
+        self.click(0, button_y)
+        wait_until(lambda: self.colour_at(-280, -200) != RED, "the next screen")
+
+    def wait_for_another_frame(self):
+        """Holds the restart button down until that shows, and lets go beside it."""
+        face = self.colour_at(400, -800)
+        self.xdotool("mousemove", *to_pixel(400, -800), "mousedown", 1)
+        wait_until(lambda: self.colour_at(400, -800) != face, "the pressed button")
+        self.xdotool("mousemove", *to_pixel(400, -650), "mouseup", 1)
+
     def win_level_1(self):
-        self.click(0, -200)
-        wait_until(lambda: self.colour_at(-280, -200) != RED, "the chooser")
+        self.leave_main_screen(-200)
         self.click(-300, 300)
         self.wait_for_colour(0, -300, RED)
-        time.sleep(0.5)  # Taps are ignored until a frame after the reveal.
+        self.wait_for_another_frame()  # Taps are ignored until a frame after the reveal.
         self.click(0, -300)
         self.wait_for_colour(0, -198, CARD)  # The selection marker.
         self.click(0, 0)
@@ -170,10 +182,37 @@ class Window(unittest.TestCase):
         time.sleep(1)  # The win panel appears meanwhile.
         self.assertEqual(self.colour_at(0, 0), 0)
 
-    def test_the_music_reaches_the_audio_device(self):
+    def test_the_picture_and_its_text_follow_a_resize(self):
+        self.launch(shrink=2)
+        self.on_window("windowmove", "%1", 0, 0, "windowsize", "%1", WIDTH, HEIGHT)
+        self.wait_for_colour(-280, -200, RED)
+        for label, y in ("the bold title", 60), ("a button's caption", -600):
+            stretch = range(-60, 60, 2)
+            places = [(right, y + up) for right in stretch for up in stretch]
+            wait_until(lambda: any(self.colour_at(*place) == INK for place in places), label)
+
+    def test_the_wheel_scrolls_the_list_down_and_up(self):
+        self.launch()
+        with self.database() as database:
+            database.execute("INSERT INTO store VALUES('Level_Unlock_classic', 6)")
+        self.leave_main_screen(-410)
+        self.wait_for_colour(400, 610, CARD)  # Only the first row is achieved, and so white.
+        self.xdotool("click", "--repeat", 3, WHEEL_DOWN)
+        wait_until(lambda: self.colour_at(400, 610) != CARD, "a later row")
+        self.xdotool("click", "--repeat", 3, WHEEL_UP)
+        self.wait_for_colour(400, 610, CARD)
+
+    def test_the_music_plays_until_it_is_switched_off_and_effects_play_on(self):
         recording = self.folder / "sound.raw"
         self.launch(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(recording))
         wait_until(lambda: recording.exists() and len(set(recording.read_bytes())) > 200, "music")
+
+        self.leave_main_screen(-600)
+        self.click(0, -220)
+        wait_until(lambda: recording.read_bytes().endswith(SECOND_OF_SILENCE), "silence")
+        recorded = recording.stat().st_size
+        self.click(0, 220)
+        wait_until(lambda: any(recording.read_bytes()[recorded:]), "the button's sound")
 
 
 if __name__ == "__main__":

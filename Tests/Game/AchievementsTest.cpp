@@ -74,6 +74,14 @@ TEST(Achievements, AMasterSeesFourteenWithTheirIconsAndGold) {
   EXPECT_THAT(rows[4].text, testing::EndsWith("或许还有其他东西在等待你！但这有何难？"));
 }
 
+TEST(Achievements, OneEarnedEarlyShowsItsSecretName) {
+  const std::vector<Row> rows = ReadRows(WithAllFlags(1));
+  for (const auto& [row, name] :
+       {std::pair(7, "行半百步"), {10, "二长之长"}, {11, "爱于何处"}, {12, "里与外"}}) {
+    EXPECT_THAT(rows.at(row).text, testing::StartsWith(name));
+  }
+}
+
 TEST(Achievements, ProgressRevealsTextsJustAfterEachThreshold) {
   const struct {
     int row, level;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "GM/Skipper.h"
@@ -47,6 +48,7 @@ TEST(Chooser, PagesWithinTheSetFromAnyStoredPage) {
   for (const auto& c : cases) {
     Player player(Saved{{"Level_Page_classic", c.stored}});
     player.Press(kStart);
+    EXPECT_EQ(player.TextIn(kPageText), std::to_string(std::max(1, c.stored)));
     player.Press(c.button);
     EXPECT_EQ(player.TextIn(kLevelButtons), c.numbers);
     EXPECT_EQ(player.TextIn(kPageText), std::to_string(c.page));

@@ -25,6 +25,15 @@ TEST(Opening, ShowsTheNumberTheTipAndTheBestCount) {
   } cases[] = {
       {"classic", 1, "1",
        "挥动画笔试着用你的画笔触碰“颜料”，然后点击相邻的区域！（这将使“颜料”进行移动）", ""},
+      {"classic", 2, "2",
+       "画布上已经描上了不同的画域。画域要么留白，要么填满某一种“颜料”，这就是你的目标。", ""},
+      {"classic", 3, "3",
+       "要记住，你的画笔只能将“颜料”带到相邻的画域。只要足够多，“颜料”总会尽可能的填满你想要带到的"
+       "画域。",
+       ""},
+      {"classic", 4, "4",
+       "“颜料”有着它自己的想法：你每次挥动画笔，要么填满“颜料”带到的画域，要么让原有的画域“留白”。",
+       ""},
       {"classic", 5, "5",
        "在挥动画笔时，“颜料”总不希望与其他“颜料”混匀。因此，在挥动画笔时，“颜料”不能带到有其他“颜料"
        "”的画域。",
@@ -198,6 +207,7 @@ TEST(Win, IsStoredAtOnceAndShownAfterTheLastRecord) {
   EXPECT_THAT(player.TextIn(kWinText), testing::Not(testing::HasSubstr("steps")));
   player.Pass(kFrame);
   EXPECT_EQ(player.TextIn(kWinText), "W I Nsteps used: 1");
+  EXPECT_EQ(player.TextIn(kPlayAgain), "重来");
 
   player.Press(kBack);  // It lies under the panel.
   player.Move({1, 1}, {0, 0});
@@ -225,11 +235,8 @@ TEST(Win, OnlyEverImprovesTheRecords) {
   }
 }
 
-TEST(Win, WhileTheStoreIsOutOfReachCannotUndoEarlierProgress) {
-  Player player(Saved{{"Level_Unlock_classic", 40}, {"GameMinSteps_classic_1", 1}});
-  player.Press(kStart);
-  player.store.isOutOfReach = true;
-  player.Tap(LevelButton(1));
+// On level 1. While its writes are refused, the game never comes to rest.
+void WinInTwoStepsAndRestoreTheStore(Player& player) {
   for (const Cell cell : {Cell{2, 1}, {0, 0}, {0, 0}, {1, 1}}) {
     player.Pass(1);
     player.Tap(player.CentreOf(cell));
@@ -237,7 +244,25 @@ TEST(Win, WhileTheStoreIsOutOfReachCannotUndoEarlierProgress) {
   player.store.isOutOfReach = false;
   player.Settle();
   EXPECT_EQ(player.TextIn(kWinText), "W I Nsteps used: 2");
+}
+
+TEST(Win, WhileTheStoreIsOutOfReachCannotUndoEarlierProgress) {
+  Player player(Saved{{"Level_Unlock_classic", 40}, {"GameMinSteps_classic_1", 1}});
+  player.Press(kStart);
+  player.store.isOutOfReach = true;
+  player.Tap(LevelButton(1));
+  WinInTwoStepsAndRestoreTheStore(player);
   EXPECT_EQ(player.Stored("Level_Unlock_classic"), 40);
+  EXPECT_EQ(player.Stored("GameMinSteps_classic_1"), 1);
+}
+
+TEST(Win, WhileTheStoreRefusesWritesKeepsTheBestOfSeveral) {
+  Player player("classic", 1);
+  player.store.isOutOfReach = true;
+  player.TapCells({2, 1}, {1, 1});
+  player.Pass(1);
+  player.Tap(kPlayAgain.centre);
+  WinInTwoStepsAndRestoreTheStore(player);
   EXPECT_EQ(player.Stored("GameMinSteps_classic_1"), 1);
 }
 

@@ -17,21 +17,22 @@ TEST(Settings, EachSwitchFlipsFromItsDefaultOrFromAnyStoredValue) {
     const char* key;
     StoredValue before;
     int after;
-    const char* label;
+    const char *labelBefore, *labelAfter;
   } cases[] = {
-      {kGridSwitch, "Setting_GreyLine", {}, 1, "边界启用：开"},
-      {kGridSwitch, "Setting_GreyLine", 1, 0, "边界启用：关"},
-      {kEffectsSwitch, "Setting_SE", {}, 0, "音效：关"},
-      {kEffectsSwitch, "Setting_SE", 3, 1, "音效：开"},
-      {kMusicSwitch, "Setting_BGM", {}, 0, "音乐：关"},
-      {kMusicSwitch, "Setting_BGM", INT_MIN, 1, "音乐：开"},
+      {kGridSwitch, "Setting_GreyLine", {}, 1, "边界启用：关", "边界启用：开"},
+      {kGridSwitch, "Setting_GreyLine", 1, 0, "边界启用：开", "边界启用：关"},
+      {kEffectsSwitch, "Setting_SE", {}, 0, "音效：开", "音效：关"},
+      {kEffectsSwitch, "Setting_SE", 3, 1, "音效：关", "音效：开"},
+      {kMusicSwitch, "Setting_BGM", {}, 0, "音乐：开", "音乐：关"},
+      {kMusicSwitch, "Setting_BGM", INT_MIN, 1, "音乐：关", "音乐：开"},
   };
   for (const auto& c : cases) {
     Player player(Saved{{c.key, c.before}});
     player.Press(kSettings);
+    EXPECT_EQ(player.TextIn(c.button), c.labelBefore);
     player.Press(c.button.centre);
-    EXPECT_EQ(player.Stored(c.key, -1), c.after) << c.label;
-    EXPECT_EQ(player.TextIn(c.button), c.label);
+    EXPECT_EQ(player.Stored(c.key, -1), c.after) << c.key;
+    EXPECT_EQ(player.TextIn(c.button), c.labelAfter);
   }
 }
 

@@ -33,6 +33,7 @@ inline constexpr Vec2 kUndo{-245, -800};
 inline constexpr Vec2 kRestart{245, -800};
 inline constexpr Vec2 kNextLevel{0, -630};
 inline constexpr Vec2 kChooseLevel{-245, -820};
+inline constexpr Rect kPlayAgain{{245, -820}, {450, 150}};
 inline constexpr Rect kBestText{{320, 840}, {400, 140}};
 inline constexpr Rect kTipText{{0, 640}, {1020, 210}};
 inline constexpr Rect kWarningText{{0, -615}, {1020, 150}};

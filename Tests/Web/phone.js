@@ -51,7 +51,7 @@ export async function startBrowser(site) {
 
 // Runs in the page, before the game.
 function plantProbes() {
-  const probe = (window.probe = { pending: 0, frames: [], sounds: [], audio: null });
+  const probe = (window.probe = { pending: 0, frames: [], decoded: 0, sounds: [], audio: null });
   const request = requestAnimationFrame;
   window.requestAnimationFrame = (callback) => {
     ++probe.pending;
@@ -67,6 +67,24 @@ function plantProbes() {
     probe.audio = this.context;
     probe.sounds.push(this.loop ? 'music' : 'effect');
     start.call(this);
+  };
+  const { decodeAudioData } = BaseAudioContext.prototype;
+  BaseAudioContext.prototype.decodeAudioData = function (bytes) {
+    return decodeAudioData.call(this, bytes).finally(() => ++probe.decoded);
+  };
+
+  // Listens to all that goes to the loudspeaker, and keeps the last 0.7 s or so.
+  let ear = null;
+  const { connect } = AudioNode.prototype;
+  AudioNode.prototype.connect = function (target) {
+    ear ??= new AnalyserNode(this.context, { fftSize: 32768 });
+    if (target === this.context.destination) connect.call(this, ear);
+    return connect.call(this, target);
+  };
+  probe.isSilent = () => {
+    const samples = new Float32Array(32768);
+    ear?.getFloatTimeDomainData(samples);
+    return samples.every((sample) => sample === 0);
   };
 }
 
@@ -115,13 +133,18 @@ class Phone {
     }
   }
 
-  async swipeUp([x, y], distance) {
+  // Returns a function that sends one raw touch event.
+  async finger() {
     const input = await this.page.context().newCDPSession(this.page);
-    const touch = (type, ...places) =>
+    return (type, ...places) =>
       input.send('Input.dispatchTouchEvent', {
         type,
         touchPoints: places.map((p) => this.toPage(p)),
       });
+  }
+
+  async swipeUp([x, y], distance) {
+    const touch = await this.finger();
     await touch('touchStart', [x, y]);
     for (let step = 1; step <= 10; ++step)
       await touch('touchMove', [x, y + (distance * step) / 10]);
@@ -129,13 +152,24 @@ class Phone {
     await this.rest();
   }
 
-  // As "#rrggbb".
-  colourAt(place) {
-    return this.page.evaluate(({ x, y }) => {
+  // Those in a square of `side` device pixels, each as "#rrggbb".
+  coloursAround(place, side = 100) {
+    const read = ({ x, y, side }) => {
+      const [left, top] = [x, y].map((at) => at * devicePixelRatio - (side - 1) / 2);
       const context = document.querySelector('canvas').getContext('2d');
-      const pixel = context.getImageData(x * devicePixelRatio, y * devicePixelRatio, 1, 1).data;
-      return `#${[...pixel.slice(0, 3)].map((c) => c.toString(16).padStart(2, '0')).join('')}`;
-    }, this.toPage(place));
+      const { data } = context.getImageData(left, top, side, side);
+      const colours = new Set();
+      for (let i = 0; i < data.length; i += 4) {
+        const channels = [...data.slice(i, i + 3)];
+        colours.add(`#${channels.map((c) => c.toString(16).padStart(2, '0')).join('')}`);
+      }
+      return [...colours];
+    };
+    return this.page.evaluate(read, { ...this.toPage(place), side });
+  }
+
+  async colourAt(place) {
+    return (await this.coloursAround(place, 1))[0];
   }
 
   stored(key) {

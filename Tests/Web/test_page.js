@@ -7,8 +7,12 @@ import { startBrowser } from './phone.js';
 
 const [site, screenshots] = process.argv.slice(2);
 
+const LOGO = [0, 470];
+const TITLE = [0, 60];
 const START = [0, -200];
 const ACHIEVEMENTS = [0, -410];
+const SETTINGS = [0, -600];
+const MUSIC_SWITCH = [0, -220];
 const TOP_RIGHT = [420, 840];
 const BACK = [-420, 840];
 const LEVEL_1 = [-300, 300];
@@ -17,7 +21,8 @@ const PAINT = [0, -300];
 const CENTRE = [0, 0];
 const NEXT_LEVEL = [-400, -630];
 const MARGIN = [-530, 0];
-const [RED, BLUE] = ['#e50b21', '#0991e5'];
+const [RED, BLUE, INK] = ['#e50b21', '#0991e5', '#161616'];
+const CLIPS = 4;
 
 const shoot = (phone, name) => phone.page.screenshot({ path: join(screenshots, `${name}.png`) });
 
@@ -34,9 +39,21 @@ async function winLevel1(phone) {
 }
 
 const stories = {
-  async 'a win outlasts a reload'(phone) {
+  async 'the main screen shows its text, its logo and a tinted icon'(phone) {
     await phone.open();
     await shoot(phone, 'main');
+    for (const [what, place, colour] of [
+      ['the bold title', TITLE, INK],
+      ['a caption', SETTINGS, INK],
+      ['the logo', LOGO, RED],
+      ['the sun, whose sprite is white', TOP_RIGHT, INK],
+    ]) {
+      assert.ok((await phone.coloursAround(place)).includes(colour), what);
+    }
+  },
+
+  async 'a win outlasts a reload'(phone) {
+    await phone.open();
     await winLevel1(phone);
     await shoot(phone, 'win');
     assert.equal(await phone.stored('Level_Unlock_classic'), '2');
@@ -114,8 +131,14 @@ const stories = {
     await waitForColour(phone, NEXT_LEVEL, RED);
   },
 
-  async 'a touch whose release was lost does not block later ones'(phone) {
+  async 'a cancelled touch is no tap, and one never released does not block later ones'(phone) {
     await phone.open();
+    const touch = await phone.finger();
+    await touch('touchStart', TOP_RIGHT);
+    await touch('touchCancel');
+    await phone.rest();
+    assert.equal(await phone.stored('Setting_Dark'), null);
+
     await phone.page.dispatchEvent('canvas', 'pointerdown', {
       pointerId: 77,
       pointerType: 'touch',
@@ -158,12 +181,13 @@ const stories = {
     assert.equal(await phone.stored('Level_Unlock_classic'), '2');
   },
 
-  async 'sound starts at the first touch and pauses while the page is hidden'(phone) {
+  async 'sound starts at the first touch, pauses while hidden and obeys its switch'(phone) {
     await phone.open();
+    await phone.until((clips) => probe.decoded === clips, CLIPS);
     assert.deepEqual(await phone.page.evaluate(() => probe.sounds), []);
     await phone.tap(MARGIN);
     await phone.until(() => probe.audio?.state === 'running');
-    await phone.tap(START);
+    await phone.tap(SETTINGS);
     assert.deepEqual(await phone.page.evaluate(() => probe.sounds), ['music', 'effect']);
 
     for (const hidden of [true, false]) {
@@ -173,6 +197,10 @@ const stories = {
       }, hidden);
       await phone.until((state) => probe.audio.state === state, hidden ? 'suspended' : 'running');
     }
+
+    await phone.until(() => !probe.isSilent());
+    await phone.tap(MUSIC_SWITCH);
+    await phone.until(() => probe.isSilent());
   },
 
   async 'a file that fails to load gives a message, unless it is only sound'(phone) {
@@ -182,12 +210,14 @@ const stories = {
       assert.ok(await phone.page.locator('#failure').isVisible(), file);
       await phone.page.unroute(`**/${file}`);
     }
-    await phone.page.route(/\.(wav|flac)$/, (route) => route.abort());
-    await phone.open();
-    await winLevel1(phone);
-    await phone.page.unrouteAll();
-    await phone.tap(MARGIN);
-    await phone.until(() => probe.sounds.includes('music'));
+    for (const fail of [(route) => route.abort(), (route) => route.fulfill({ status: 503 })]) {
+      await phone.page.route(/\.(wav|flac)$/, fail);
+      await phone.open();
+      await winLevel1(phone);
+      await phone.page.unrouteAll();
+      await phone.tap(MARGIN);
+      await phone.until(() => probe.sounds.includes('music'));
+    }
     phone.complaints = []; // The browser reports each failed request.
   },
 };

@@ -72,7 +72,9 @@ export class Sound {
 
   async download(clip) {
     try {
-      return await (await fetch(clip)).arrayBuffer();
+      const response = await fetch(clip);
+      if (!response.ok) throw new Error(`the server answered ${response.status}`);
+      return await response.arrayBuffer();
     } catch (error) {
       this.failed.add(clip);
       throw error;
