@@ -69,16 +69,16 @@ class Window(unittest.TestCase):
             "ASAN_OPTIONS": "detect_leaks=0",  # The system's libraries keep memory to the end.
         }
 
-    def launch(self, shrink=1, **variables):
+    def launch(self, **variables):
         game = subprocess.Popen(
-            [PIGMENT, "--size", f"{WIDTH // shrink}x{HEIGHT // shrink}"],
+            [PIGMENT, "--size", f"{WIDTH}x{HEIGHT}"],
             env=self.environment | variables,
             cwd=self.folder,
             stderr=subprocess.PIPE,
             text=True,
         )
         self.addCleanup(self.enterContext(game).kill)
-        self.wait_for_colour(-280 // shrink, -200 // shrink, RED)
+        self.wait_for_colour(-280, -200, RED)
         return game
 
     def xdotool(self, *arguments):
@@ -118,13 +118,16 @@ class Window(unittest.TestCase):
         wait_until(lambda: self.colour_at(400, -800) != face, "the pressed button")
         self.xdotool("mousemove", *to_pixel(400, -650), "mouseup", 1)
 
-    def win_level_1(self):
+    def select_paint_in_level_1(self):
         self.leave_main_screen(-200)
         self.click(-300, 300)
         self.wait_for_colour(0, -300, RED)
         self.wait_for_another_frame()  # Taps are ignored until a frame after the reveal.
         self.click(0, -300)
         self.wait_for_colour(0, -198, CARD)  # The selection marker.
+
+    def win_level_1(self):
+        self.select_paint_in_level_1()
         self.click(0, 0)
         self.wait_for_colour(0, -300, EMPTY_CELL)
 
@@ -182,14 +185,20 @@ class Window(unittest.TestCase):
         time.sleep(1)  # The win panel appears meanwhile.
         self.assertEqual(self.colour_at(0, 0), 0)
 
-    def test_the_picture_and_its_text_follow_a_resize(self):
-        self.launch(shrink=2)
-        self.on_window("windowmove", "%1", 0, 0, "windowsize", "%1", WIDTH, HEIGHT)
-        self.wait_for_colour(-280, -200, RED)
+    def test_there_is_ink_where_a_label_stands(self):
+        self.launch()
+        square = [(x, up) for x in range(-60, 60, 2) for up in range(-60, 60, 2)]
         for label, y in ("the bold title", 60), ("a button's caption", -600):
-            stretch = range(-60, 60, 2)
-            places = [(right, y + up) for right in stretch for up in stretch]
-            wait_until(lambda: any(self.colour_at(*place) == INK for place in places), label)
+            wait_until(lambda: any(self.colour_at(x, y + up) == INK for x, up in square), label)
+
+    def test_the_picture_follows_a_resize(self):
+        self.launch()
+        self.select_paint_in_level_1()  # The game is then at rest: nothing else makes it draw.
+        for zoom in 2, 0.5:
+            width, height = int(WIDTH * zoom), int(HEIGHT * zoom)
+            self.on_window("windowsize", width, height)
+            self.on_window("windowmove", "--", (WIDTH - width) // 2, (HEIGHT - height) // 2)
+            self.wait_for_colour(0, int(-300 * zoom), RED)
 
     def test_the_wheel_scrolls_the_list_down_and_up(self):
         self.launch()
